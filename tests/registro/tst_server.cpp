@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Against the private server that pg-sandbox.sh starts for these tests: its database, the
 // teachers' role that owns it and the pupils' role, their passwords in PGPASSFILE.
@@ -35,29 +36,16 @@ private:
 
 namespace {
 
+// Answers with every field set, and varied, as a class of PCs would send them.
 QList<Risposta> risposte(int quante, int da = 0)
 {
-    const QUuid sessione = QUuid::createUuid();
-    const QUuid alunno = QUuid::createUuid();
+    const QUuid sessione = QUuid::createUuid(), alunno = QUuid::createUuid();
+    const QDateTime inizio(QDate(2026, 12, 9), QTime(8, 30), Qt::UTC);
     QList<Risposta> lotto;
-    for (int i = da; i < da + quante; ++i) {
-        Risposta r;
-        r.id = QUuid::createUuid();
-        r.sessione = sessione;
-        r.esercizio = i + 1;
-        r.quando = QDateTime(QDate(2026, 12, 9), QTime(8, 30), Qt::UTC).addMSecs(i * 1500);
-        r.pc = QStringLiteral("aula2-pc%1").arg(i % 25);
-        r.alunno = i % 3 ? alunno : QUuid();
-        r.tipo = i % 2;
-        r.figura = 1 + i % 12;
-        r.n = 3 + i % 5;
-        r.m = i % 4;
-        r.dato = 4 + i % 5;
-        r.esatta = i % 4 != 0;
-        r.secondi = 2.25 + i;
-        r.seguito = Seguito(i % 4);
-        lotto << r;
-    }
+    for (int i = da; i < da + quante; ++i)
+        lotto << Risposta{QUuid::createUuid(), sessione, i + 1, inizio.addMSecs(i * 1500),
+                          QStringLiteral("aula2-pc%1").arg(i % 25), i % 3 ? alunno : QUuid(), i % 2, 1 + i % 12,
+                          3 + i % 5, i % 4, 4 + i % 5, i % 4 != 0, 2.25 + i, Seguito(i % 4)};
     return lotto;
 }
 
@@ -96,24 +84,12 @@ Risposta lettaDalServer(QSqlDatabase db, const QUuid& id)
     q.prepare(QStringLiteral("SELECT sessione, esercizio, quando, pc, alunno, tipo, figura, n, m, dato, esatta,"
                              " secondi, seguito FROM risposte WHERE id = ?"));
     q.addBindValue(id.toString());
-    Risposta r;
     if (!q.exec() || !q.next())
-        return r;
-    r.id = id;
-    r.sessione = QUuid(q.value(0).toString());
-    r.esercizio = q.value(1).toInt();
-    r.quando = q.value(2).toDateTime().toUTC();
-    r.pc = q.value(3).toString();
-    r.alunno = QUuid(q.value(4).toString());
-    r.tipo = q.value(5).toInt();
-    r.figura = q.value(6).toInt();
-    r.n = q.value(7).toInt();
-    r.m = q.value(8).toInt();
-    r.dato = q.value(9).toInt();
-    r.esatta = q.value(10).toInt() == 1;
-    r.secondi = q.value(11).toDouble();
-    r.seguito = Seguito(q.value(12).toInt());
-    return r;
+        return {};
+    auto intero = [&q](int i) { return q.value(i).toInt(); };
+    return Risposta{id, QUuid(q.value(0).toString()), intero(1), q.value(2).toDateTime().toUTC(),
+                    q.value(3).toString(), QUuid(q.value(4).toString()), intero(5), intero(6), intero(7),
+                    intero(8), intero(9), intero(10) == 1, q.value(11).toDouble(), Seguito(intero(12))};
 }
 
 } // namespace
@@ -154,64 +130,44 @@ void TestServer::init()
 
 IndirizzoServer TestServer::indirizzo(const QString& ruolo) const
 {
-    IndirizzoServer i;
-    i.utente = ruolo;
-    i.host = host_;
-    i.database = database_;
-    return i;
+    return {ruolo, host_, 5432, database_, {}};
 }
 
 void TestServer::leggi_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("utente");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("porta");
-    QTest::addColumn<QString>("database");
-    QTest::addColumn<QString>("opzioni");
-    QTest::addColumn<QString>("errore"); // a word of the refusal; empty: accepted
+    QTest::addColumn<QString>("letto"); // user|host|port|database|options, or "!" and a word of the refusal
 
     QTest::newRow("everything") << "postgresql://tarvello_alunni@registro.scuola.lan:5433/tarvello"
-                                << "tarvello_alunni" << "registro.scuola.lan" << 5433 << "tarvello" << "" << "";
-    QTest::newRow("default port, short scheme") << "postgres://maestra@10.0.0.5/reg" << "maestra" << "10.0.0.5"
-                                                << 5432 << "reg" << "" << "";
-    QTest::newRow("IPv6") << "postgresql://a@[fd00::1]:6000/reg" << "a" << "fd00::1" << 6000 << "reg" << "" << "";
-    QTest::newRow("socket folder as host") << "postgresql://a@%2Frun%2Fpostgresql/reg" << "a"
-                                           << "/run/postgresql" << 5432 << "reg" << "" << "";
-    QTest::newRow("socket folder as option") << "postgresql:///reg?host=/tmp/pg&port=5999" << "" << "/tmp/pg"
-                                             << 5999 << "reg" << "" << "";
-    QTest::newRow("libpq option passed on") << "postgresql://a@srv/reg?sslmode=require" << "a" << "srv" << 5432
-                                            << "reg" << "sslmode=require" << "";
-    QTest::newRow("password in the user") << "postgresql://a:segreta@srv/reg" << "" << "" << 0 << "" << ""
-                                          << "password";
-    QTest::newRow("password as option") << "postgresql://a@srv/reg?password=x" << "" << "" << 0 << "" << ""
-                                        << "password";
-    QTest::newRow("no database") << "postgresql://a@srv:5432" << "" << "" << 0 << "" << "" << "database";
-    QTest::newRow("port out of range") << "postgresql://a@srv:70000/reg" << "" << "" << 0 << "" << "" << "port";
-    QTest::newRow("option that breaks the line") << "postgresql://a@srv/reg?options=-c%20x" << "" << "" << 0
-                                                 << "" << "" << "option";
-    QTest::newRow("a file, not a server") << "/home/maestra/registro.sqlite" << "" << "" << 0 << "" << ""
-                                          << "address";
+                                << "tarvello_alunni|registro.scuola.lan|5433|tarvello|";
+    QTest::newRow("IPv6, short scheme") << "postgres://a@[fd00::1]/reg" << "a|fd00::1|5432|reg|";
+    QTest::newRow("socket folder as host") << "postgresql://a@%2Frun%2Fpostgresql/reg" << "a|/run/postgresql|5432|reg|";
+    QTest::newRow("socket folder as option") << "postgresql:///reg?host=/tmp/pg&port=5999" << "|/tmp/pg|5999|reg|";
+    QTest::newRow("libpq option passed on") << "postgresql://a@srv/reg?sslmode=require" << "a|srv|5432|reg|sslmode=require";
+    QTest::newRow("password in the user") << "postgresql://a:segreta@srv/reg" << "!password";
+    QTest::newRow("password as option") << "postgresql://a@srv/reg?password=x" << "!password";
+    QTest::newRow("no database") << "postgresql://a@srv:5432" << "!database";
+    QTest::newRow("port out of range") << "postgresql://a@srv:70000/reg" << "!port";
+    QTest::newRow("option that breaks the line") << "postgresql://a@srv/reg?options=-c%20x" << "!option";
+    QTest::newRow("a file, not a server") << "/home/maestra/registro.sqlite" << "!address";
 }
 
 void TestServer::leggi()
 {
     QFETCH(QString, url);
-    QFETCH(QString, errore);
+    QFETCH(QString, letto);
     QString perche;
-    const std::optional<IndirizzoServer> letto = Server::leggi(url, &perche);
-    QCOMPARE(Server::eIndirizzo(url), errore != QLatin1String("address"));
-    if (!errore.isEmpty()) {
-        QVERIFY(!letto);
-        QVERIFY2(perche.contains(errore), qPrintable(perche));
-        return;
+    const std::optional<IndirizzoServer> i = Server::leggi(url, &perche);
+    QCOMPARE(Server::eIndirizzo(url), letto != QLatin1String("!address"));
+    if (letto.startsWith(u'!')) {
+        QVERIFY(!i);
+        QVERIFY2(perche.contains(letto.mid(1)), qPrintable(perche));
+    } else {
+        QVERIFY2(i, qPrintable(perche));
+        QCOMPARE(QStringList({i->utente, i->host, QString::number(i->porta), i->database, i->opzioni.join(u';')})
+                     .join(u'|'),
+                 letto);
     }
-    QVERIFY2(letto, qPrintable(perche));
-    QTEST(letto->utente, "utente");
-    QTEST(letto->host, "host");
-    QTEST(letto->porta, "porta");
-    QTEST(letto->database, "database");
-    QTEST(letto->opzioni.join(u';'), "opzioni");
 }
 
 void TestServer::prepara_data()
@@ -317,20 +273,17 @@ void TestServer::dirittiDegliAlunni()
 
 void TestServer::guasti_data()
 {
-    QTest::addColumn<QString>("ruolo");
+    QTest::addColumn<QString>("url"); // SOCKET: the private server's socket folder; EMPTY: one with no server
     QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("database");
-    QTest::addColumn<QString>("host"); // empty: the private server's socket
-    QTest::addColumn<int>("porta");
     QTest::addColumn<QString>("detto");
 
-    QTest::newRow("wrong password") << Server::RuoloAlunni << "sbagliata" << "" << "" << 5432
+    QTest::newRow("wrong password") << "postgresql://tarvello_alunni@SOCKET/tarvello" << "sbagliata"
                                     << "password authentication failed";
-    QTest::newRow("missing database") << Server::RuoloInsegnanti << "" << "registro_mancante" << "" << 5432
+    QTest::newRow("missing database") << "postgresql://tarvello_insegnanti@SOCKET/mancante" << ""
                                       << "does not exist";
-    QTest::newRow("no server on the socket") << Server::RuoloAlunni << "" << "" << "vuota" << 5432
+    QTest::newRow("no server on the socket") << "postgresql://tarvello_alunni@EMPTY/tarvello" << ""
                                              << "No such file or directory";
-    QTest::newRow("nobody on the port") << Server::RuoloAlunni << "" << "" << "127.0.0.1" << 1
+    QTest::newRow("nobody on the port") << "postgresql://tarvello_alunni@127.0.0.1:1/tarvello" << ""
                                         << "Connection refused";
 }
 
@@ -338,23 +291,18 @@ void TestServer::guasti_data()
 // nothing waits longer than the connection's time-out.
 void TestServer::guasti()
 {
-    QFETCH(QString, ruolo);
+    QFETCH(QString, url);
     QFETCH(QString, password);
-    QFETCH(QString, database);
-    QFETCH(QString, host);
-    QFETCH(int, porta);
     QFETCH(QString, detto);
     QTemporaryDir vuota;
-    IndirizzoServer dove = indirizzo(ruolo);
-    if (!database.isEmpty())
-        dove.database = database;
-    if (!host.isEmpty())
-        dove.host = host == QLatin1String("vuota") ? vuota.path() : host;
-    dove.porta = porta;
+    url.replace(QLatin1String("SOCKET"), QString::fromLatin1(QUrl::toPercentEncoding(host_)))
+        .replace(QLatin1String("EMPTY"), QString::fromLatin1(QUrl::toPercentEncoding(vuota.path())));
+    const std::optional<IndirizzoServer> dove = Server::leggi(url);
+    QVERIFY(dove);
 
     QElapsedTimer tempo;
     tempo.start();
-    ConnessioneServer connessione(dove, password);
+    ConnessioneServer connessione(*dove, password);
     QVERIFY(!connessione.apri());
     QVERIFY2(connessione.errore().contains(detto), qPrintable(connessione.errore()));
     const Server::EsitoInvio esito = Server::inviaLotto(connessione, risposte(3));
