@@ -139,9 +139,9 @@ void TestServer::leggi_data()
     QTest::newRow("password in the user") << "postgresql://a:segreta@srv/reg" << "!password";
     QTest::newRow("password as option") << "postgresql://a@srv/reg?password=x" << "!password";
     QTest::newRow("no database") << "postgresql://a@srv:5432" << "!database";
-    QTest::newRow("port out of range") << "postgresql://a@srv:70000/reg" << "!port";
-    QTest::newRow("option that breaks the line") << "postgresql://a@srv/reg?options=-c%20x" << "!option";
-    QTest::newRow("a file, not a server") << "/home/maestra/registro.sqlite" << "!address";
+    QTest::newRow("port out of range") << "postgresql://a@srv:70000/reg" << "!porta";
+    QTest::newRow("option that breaks the line") << "postgresql://a@srv/reg?options=-c%20x" << "!opzione";
+    QTest::newRow("a file, not a server") << "/home/maestra/registro.sqlite" << "!indirizzo";
 }
 
 void TestServer::leggi()
@@ -150,7 +150,7 @@ void TestServer::leggi()
     QFETCH(QString, letto);
     QString perche;
     const std::optional<IndirizzoServer> i = Server::leggi(url, &perche);
-    QCOMPARE(Server::eIndirizzo(url), letto != QLatin1String("!address"));
+    QCOMPARE(Server::eIndirizzo(url), letto != QLatin1String("!indirizzo"));
     if (letto.startsWith(u'!')) {
         QVERIFY(!i);
         QVERIFY2(perche.contains(letto.mid(1)), qPrintable(perche));
