@@ -301,6 +301,15 @@ void TestRegistratore::luogo()
     QVERIFY(QDir().mkpath(QFileInfo(impostazioni).path()));
     QVERIFY(scriviFile(impostazioni, "[registro]\nfile=/srv/scuola/registro.sqlite\n"));
     QCOMPARE(luogoRegistro(), "/srv/scuola/registro.sqlite");
+    QVERIFY(!serverRegistro());
+    // A server's address: the answers wait in the user's own file.
+    QVERIFY(scriviFile(impostazioni, "[registro]\nfile=postgresql://tarvello_alunni@server.scuola.lan/tarvello\n"));
+    QCOMPARE(luogoRegistro(), QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME")) + "/Tarvello/registro.sqlite");
+    QCOMPARE(serverRegistro().value_or(IndirizzoServer{}).host, "server.scuola.lan");
+    QVERIFY(scriviFile(impostazioni, "[registro]\nfile=postgresql://maestra:la-sua-password@server.scuola.lan/tarvello\n"));
+    QString perche;
+    QVERIFY(!serverRegistro(&perche));
+    QVERIFY2(perche.contains("pgpass"), qPrintable(perche));
     Luogo::scegli("/tmp/mio.sqlite");
     QCOMPARE(luogoRegistro(), "/tmp/mio.sqlite");
 }
